@@ -1,0 +1,381 @@
+#include "files.h"
+#include "history/recordingreader.h"
+#include "recordings.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Recordings;
+
+namespace {
+
+// Records a little into the file and tells how that went: what the child process does.
+int recordOnce(const QString &path)
+{
+    QVector<Readings> reports;
+    for (int time = 0; time < 3000; ++time) {
+        reports.append(report(time * 1000, {reading("U", QString(100, QChar('x')), "string")}));
+    }
+    std::puts(qPrintable(record(file(path), reports).error));
+    return 0;
+}
+
+// As a user without rights.
+int recordAsNobody(const QString &path)
+{
+    return geteuid() != 0 || setuid(65534) == 0 ? recordOnce(path) : 1;
+}
+
+// Where a file can't grow beyond a size.
+int recordLimited(const QString &path)
+{
+    const rlimit size{100000, 100000};
+    std::signal(SIGXFSZ, SIG_IGN);
+    return setrlimit(RLIMIT_FSIZE, &size) == 0 ? recordOnce(path) : 1;
+}
+
+QString answerOf(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    child.start(program, arguments);
+    return child.waitForFinished() ? QString::fromUtf8(child.readAllStandardOutput()).trimmed() : "no end";
+}
+
+} // namespace
+
+// What is told of databases that can't be written or read, and what becomes of the samples.
+class TestRecordingTroubles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void strangeFilesAreRefused_data();
+    void strangeFilesAreRefused();
+    void cutFileIsTold_data();
+    void cutFileIsTold();
+    void damagedInsideIsTold();
+    void emptyFileIsRecordedInto();
+    void lockedFileIsTriedAgain();
+    void removedFileIsMadeAnew();
+    void removedFolderIsTold();
+    void fullDiskIsTold();
+    void failedWriteIsTold();
+    void noPermissionIsTold_data();
+    void noPermissionIsTold();
+    void leftOverJournalIsRolledBack();
+    void unreachableServerIsTold();
+    void destructorWritesWhatIsQueued();
+
+private:
+    QString path() const { return m_folder->filePath("plant.sqlite"); }
+    static QString errorOfReader(const RecordingTarget &target);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestRecordingTroubles::initTestCase()
+{
+    registerAnswers();
+}
+
+void TestRecordingTroubles::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(QFile::setPermissions(m_folder->path(), QFile::Permissions(0x7777)));
+}
+
+QString TestRecordingTroubles::errorOfReader(const RecordingTarget &target)
+{
+    RecordingReader reader;
+    QSignalSpy opened(&reader, &RecordingReader::opened);
+    QSignalSpy failed(&reader, &RecordingReader::failed);
+    reader.open(target);
+    if (!QTest::qWaitFor([&] { return !opened.isEmpty() || !failed.isEmpty(); }, 10000)) {
+        return "nothing is told";
+    }
+    return failed.value(0).value(0).toString();
+}
+
+void TestRecordingTroubles::strangeFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("sql"); // on a recording; empty: the bytes
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+    const auto row = [](const char *name, const QString &sql, const QByteArray &bytes, const QString &read,
+                        const QString &written) { QTest::newRow(name) << sql << bytes << read << written; };
+    const QString none = "%1 is no recording.";
+    row("text", "", "time;U1;U2\n0;1;2\n", none, none);
+    row("long text", "", QByteArray(5000, 'x'), none, none);
+    row("empty", "", "", none, "");
+    row("another program's", "PRAGMA application_id = 0", "", none, none);
+    row("newer", "UPDATE recording_info SET value = '2' WHERE key = 'schema'", "",
+        "%1 is a recording of a newer version of this program.",
+        "%1 is a recording of a newer version of this program.");
+    row("of no version", "UPDATE recording_info SET value = 'x' WHERE key = 'schema'", "", none, none);
+    row("without its tables", "DROP TABLE sample", "", "%1 can't be read or written. (no such table: sample)",
+        "%1 can't be read or written. (no such table: sample)");
+}
+
+void TestRecordingTroubles::strangeFilesAreRefused()
+{
+    QFETCH(QString, sql);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    if (sql.isEmpty()) {
+        Files::put(path(), bytes);
+    } else {
+        record(file(path()), {report(0, {reading("U", "1")})});
+        asked(path(), sql);
+    }
+    const QByteArray before = Files::contents(path());
+    const auto in = [this](const QString &words) { return words.isEmpty() ? words : words.arg(path()); };
+    QCOMPARE(errorOfReader(file(path())), in(read));
+    const QString error = record(file(path()), {report(1000, {reading("U", "1")})}).error;
+    QCOMPARE(error, in(written));
+    if (!written.isEmpty()) {
+        QCOMPARE(Files::contents(path()), before);
+    }
+}
+
+void TestRecordingTroubles::cutFileIsTold_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("half") << 50 << "%1 is damaged or cut off.";
+    QTest::newRow("nearly whole") << 99 << "%1 is damaged or cut off.";
+    QTest::newRow("a few bytes") << 1 << "%1 is damaged or cut off.";
+}
+
+void TestRecordingTroubles::cutFileIsTold()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, words);
+    QVector<Reading> rows;
+    for (int point = 0; point < 500; ++point) {
+        rows.append(reading(QString("U%1").arg(point), "1"));
+    }
+    record(file(path()), {report(0, rows)});
+    QFile whole(path());
+    QVERIFY(whole.resize(whole.size() * percent / 100));
+    QCOMPARE(errorOfReader(file(path())), words.arg(path()));
+    QCOMPARE(record(file(path()), {report(1000, rows)}).error, words.arg(path()));
+}
+
+void TestRecordingTroubles::damagedInsideIsTold()
+{
+    QVector<Readings> reports;
+    for (int time = 0; time < 5000; ++time) {
+        reports.append(report(time * 1000, {reading("U", QString::number(time))}));
+    }
+    record(file(path()), reports);
+    QFile damaged(path());
+    QVERIFY(damaged.open(QIODevice::ReadWrite));
+    for (qint64 page = 10; page < 20; ++page) {
+        damaged.seek(page * 4096);
+        damaged.write(QByteArray(4096, char(0xee)));
+    }
+    damaged.close();
+    RecordingReader reader;
+    QSignalSpy failed(&reader, &RecordingReader::failed);
+    QSignalSpy thinned(&reader, &RecordingReader::thinned);
+    reader.open(file(path()));
+    reader.request(this, {{id("U")}, {start, start + 5000000}, 100});
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), path() + " is damaged or cut off.");
+    QVERIFY(thinned.isEmpty());
+}
+
+void TestRecordingTroubles::emptyFileIsRecordedInto()
+{
+    Files::put(path(), "");
+    QCOMPARE(record(file(path()), {report(0, {reading("U", "1")})}).error, QString());
+    QCOMPARE(samples(path()).first(), QString("U|0|1.0|-|1"));
+}
+
+void TestRecordingTroubles::lockedFileIsTriedAgain()
+{
+    record(file(path()), {});
+    QProcess locker;
+    locker.start("sqlite3", {path()});
+    locker.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+    QVERIFY(locker.waitForReadyRead());
+    Recorder recorder;
+    recorder.setLimits(quick());
+    recorder.start(file(path()), {});
+    recorder.add(report(0, {reading("U", "1")}));
+    QTRY_COMPARE(recorder.status().state, Recorder::State::Troubled);
+    QCOMPARE(recorder.status().error, path() + " is locked by another program.");
+    recorder.add(report(1000, {reading("U", "2")}));
+    locker.write("COMMIT;\n.quit\n");
+    QVERIFY(locker.waitForFinished());
+    QTRY_COMPARE(recorder.status().state, Recorder::State::Recording);
+    QTRY_COMPARE(recorder.status().samples, qint64(2));
+    QCOMPARE(recorder.status().error, QString());
+    QCOMPARE(samples(path()), (QStringList{"U|0|1.0|-|1", "U|1000|2.0|-|1"}));
+    QVERIFY(stopAndWait(&recorder));
+}
+
+void TestRecordingTroubles::removedFileIsMadeAnew()
+{
+    Recorder recorder;
+    Recorder::Limits limits = quick();
+    limits.retry = 300;
+    recorder.setLimits(limits);
+    recorder.start(file(path()), {});
+    recorder.add(report(0, {reading("U", "1")}));
+    QTRY_COMPARE(recorder.status().samples, qint64(1));
+    QVERIFY(QFile::remove(path()));
+    QTRY_COMPARE(recorder.status().error, path() + " has been removed or renamed.");
+    recorder.add(report(1000, {reading("U", "2")}));
+    QTRY_COMPARE(recorder.status().samples, qint64(2));
+    QCOMPARE(recorder.status().state, Recorder::State::Recording);
+    QCOMPARE(samples(path()), QStringList{"U|1000|2.0|-|1"});
+
+    // One that another file has taken the place of.
+    Files::put(path() + ".new", "");
+    QVERIFY(QFile::remove(path()) && QFile::rename(path() + ".new", path()));
+    recorder.add(report(2000, {reading("U", "3")}));
+    QTRY_COMPARE(recorder.status().samples, qint64(3));
+    QCOMPARE(samples(path()), QStringList{"U|2000|3.0|-|1"});
+    QVERIFY(stopAndWait(&recorder));
+    QCOMPARE(asked(path(), "SELECT count(ended) FROM recording"), QStringList{"1"});
+}
+
+void TestRecordingTroubles::removedFolderIsTold()
+{
+    const QString folder = m_folder->filePath("night");
+    QVERIFY(QDir().mkdir(folder));
+    Recorder recorder;
+    recorder.setLimits(quick());
+    recorder.start(file(folder + "/a.sqlite"), {});
+    recorder.add(report(0, {reading("U", "1")}));
+    QTRY_COMPARE(recorder.status().samples, qint64(1));
+    QVERIFY(QDir(folder).removeRecursively());
+    recorder.add(report(1000, {reading("U", "2")}));
+    QTRY_COMPARE(recorder.status().error, folder + "/a.sqlite can't be opened: there is no such folder.");
+    QVERIFY(QDir().mkdir(folder));
+    QTRY_COMPARE(recorder.status().samples, qint64(2));
+    QCOMPARE(samples(folder + "/a.sqlite"), QStringList{"U|1000|2.0|-|1"});
+    QVERIFY(stopAndWait(&recorder));
+    QCOMPARE(errorOfReader(file(folder + "/none.sqlite")), folder + "/none.sqlite does not exist.");
+}
+
+void TestRecordingTroubles::fullDiskIsTold()
+{
+    const QString small = m_folder->filePath("small");
+    QVERIFY(QDir().mkdir(small));
+    // Seen by the child alone.
+    const QString mount = QString("mount -t tmpfs -o size=200k none %1").arg(small);
+    const QStringList apart{"--user", "--map-root-user", "--mount", "sh", "-c"};
+    if (answerOf("unshare", apart + QStringList{mount + " && echo mounted"}) != "mounted") {
+        QSKIP("No file system can be mounted here.");
+    }
+    const QString child =
+        QString(" && %1 --record %2/a.sqlite").arg(QCoreApplication::applicationFilePath(), small);
+    QCOMPARE(answerOf("unshare", apart + QStringList{mount + child}),
+             small + "/a.sqlite can't be written: the disk is full.");
+}
+
+void TestRecordingTroubles::failedWriteIsTold()
+{
+    QCOMPARE(answerOf(QCoreApplication::applicationFilePath(), {"--limited", path()}),
+             path() + " can't be read or written. (disk I/O error)");
+    QCOMPARE(asked(path(), "PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+void TestRecordingTroubles::noPermissionIsTold_data()
+{
+    QTest::addColumn<int>("ofFile");
+    QTest::addColumn<int>("ofFolder");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("file") << 0x444 << 0x777 << "%1 can't be written: no permission.";
+    QTest::newRow("hidden file") << 0x000 << 0x777 << "%1 can't be written: no permission.";
+    QTest::newRow("folder") << 0x666 << 0x555 << "%1 can't be written: no permission for its folder.";
+}
+
+void TestRecordingTroubles::noPermissionIsTold()
+{
+    QFETCH(int, ofFile);
+    QFETCH(int, ofFolder);
+    QFETCH(QString, words);
+    record(file(path()), {});
+    // Qt gives the owner's rights twice.
+    const auto set = [](const QString &what, int rights) {
+        return QFile::setPermissions(what, QFile::Permissions(rights | (rights & 0xf00) << 4));
+    };
+    QVERIFY(set(path(), ofFile) && set(m_folder->path(), ofFolder));
+    const QString error = answerOf(QCoreApplication::applicationFilePath(), {"--as-nobody", path()});
+    QVERIFY(set(m_folder->path(), 0x777));
+    QCOMPARE(error, words.arg(path()));
+}
+
+// A program was killed amid a transaction: the reader rolls it back, and reads what was there before.
+void TestRecordingTroubles::leftOverJournalIsRolledBack()
+{
+    record(file(path()), {report(0, {reading("U", "1")})});
+    QProcess killed;
+    killed.start("sqlite3", {path()});
+    killed.write("PRAGMA cache_size = 1; PRAGMA cache_spill = 1; BEGIN; UPDATE recording SET program = 'x';\n"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                 "INSERT INTO sample SELECT 1, i, i, NULL, 1 FROM n; SELECT 'written';\n");
+    QVERIFY(killed.waitForReadyRead());
+    killed.kill();
+    QVERIFY(killed.waitForFinished());
+    QVERIFY(QFile::exists(path() + "-journal"));
+
+    RecordingReader reader;
+    QSignalSpy opened(&reader, &RecordingReader::opened);
+    reader.open(file(path()));
+    QVERIFY(opened.wait());
+    QCOMPARE(reader.extent(id("U")).from, start);
+}
+
+void TestRecordingTroubles::unreachableServerIsTold()
+{
+    if (!RecordingTarget::available().contains(RecordingTarget::Kind::Server)) {
+        QSKIP("Qt's driver for PostgreSQL is not installed.");
+    }
+    QString error;
+    const auto target = RecordingTarget::fromText("postgresql://anna:secret@127.0.0.1:1/plant", &error);
+    for (const QString &told : {errorOfReader(target), record(target, {}).error}) {
+        QVERIFY2(told.startsWith("postgresql://anna@127.0.0.1:1/plant can't be reached. ("),
+                 qPrintable(told));
+        QVERIFY2(!told.contains("secret"), qPrintable(told));
+    }
+}
+
+void TestRecordingTroubles::destructorWritesWhatIsQueued()
+{
+    {
+        Recorder recorder;
+        recorder.start(file(path()), {});
+        recorder.add(report(0, {reading("U", "1")}));
+    }
+    QCOMPARE(samples(path()).first(), QString("U|0|1.0|-|1"));
+    QCOMPARE(asked(path(), "SELECT count(ended) FROM recording"), QStringList{"1"});
+}
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == "--record") {
+        return recordOnce(arguments.value(2));
+    }
+    if (arguments.value(1) == "--as-nobody") {
+        return recordAsNobody(arguments.value(2));
+    }
+    if (arguments.value(1) == "--limited") {
+        return recordLimited(arguments.value(2));
+    }
+    TestRecordingTroubles test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_recordingtroubles.moc"
