@@ -2519,82 +2519,82 @@
     <name>RecordingDatabase</name>
     <message>
         <source>Qt&apos;s driver for SQLite is not installed.</source>
-        <translation>未安装SQLite的Qt驱动程序。</translation>
+        <translation>未安装 SQLite 的 Qt 驱动程序。</translation>
     </message>
     <message>
         <source>Qt&apos;s driver for PostgreSQL is not installed.</source>
-        <translation>未安装PostgreSQL的Qt驱动程序。</translation>
+        <translation>未安装 PostgreSQL 的 Qt 驱动程序。</translation>
     </message>
     <message>
         <source>%1 is no recording.</source>
-        <translation>%1不是记录。</translation>
+        <translation>%1 不是记录。</translation>
     </message>
     <message>
         <source>%1 is a recording of a newer version of this program.</source>
-        <translation>%1是由本程序的较新版本生成的记录。</translation>
+        <translation>%1 是由本程序的较新版本生成的记录。</translation>
     </message>
     <message>
         <source>%1 is damaged or cut off.</source>
-        <translation>%1已损坏或不完整。</translation>
+        <translation>%1 已损坏或不完整。</translation>
     </message>
     <message>
         <source>%1 is locked by another program.</source>
-        <translation>%1被其他程序锁定。</translation>
+        <translation>%1 被其他程序锁定。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be written: the disk is full.</source>
-        <translation>无法写入%1：磁盘已满。</translation>
+        <translation>无法写入 %1：磁盘已满。</translation>
     </message>
     <message>
         <source>%1 was left open by a program that was killed. Copy it, with the file &quot;-journal&quot; beside it, to where you may write.</source>
-        <translation>%1由被强制终止的程序遗留。请将其与旁边的“-journal”文件一起复制到可写入的位置。</translation>
+        <translation>%1 由被强制终止的程序遗留。请将其与旁边的“-journal”文件一起复制到可写入的位置。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read or written.</source>
-        <translation>无法读取或写入%1。</translation>
+        <translation>无法读取或写入 %1。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be opened: there is no such folder.</source>
-        <translation>无法打开%1：文件夹不存在。</translation>
+        <translation>无法打开 %1：文件夹不存在。</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation>%1不存在。</translation>
+        <translation>%1 不存在。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be read: no permission.</source>
-        <translation>无法读取%1：没有权限。</translation>
+        <translation>无法读取 %1：没有权限。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be written: no permission.</source>
-        <translation>无法写入%1：没有权限。</translation>
+        <translation>无法写入 %1：没有权限。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be written: no permission for its folder.</source>
-        <translation>无法写入%1：没有其所在文件夹的权限。</translation>
+        <translation>无法写入 %1：没有其所在文件夹的权限。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be opened.</source>
-        <translation>无法打开%1。</translation>
+        <translation>无法打开 %1。</translation>
     </message>
     <message>
         <source>%1 has been removed or renamed.</source>
-        <translation>%1已被删除或重命名。</translation>
+        <translation>%1 已被删除或重命名。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be written: the server is out of space.</source>
-        <translation>无法写入%1：服务器空间不足。</translation>
+        <translation>无法写入 %1：服务器空间不足。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be reached.</source>
-        <translation>无法连接%1。</translation>
+        <translation>无法连接 %1。</translation>
     </message>
 </context>
 <context>
     <name>RecordingTarget</name>
     <message>
         <source>An address has the form postgresql://user:password@host:port/database.</source>
-        <translation>地址的格式为postgresql://user:password@host:port/database。</translation>
+        <translation>地址的格式为 postgresql://user:password@host:port/database。</translation>
     </message>
     <message>
         <source>The password belongs before the host: postgresql://user:password@host/database.</source>
@@ -2602,11 +2602,11 @@
     </message>
     <message>
         <source>Name a file, or the address of a PostgreSQL database.</source>
-        <translation>请指定文件，或PostgreSQL数据库的地址。</translation>
+        <translation>请指定文件，或 PostgreSQL 数据库的地址。</translation>
     </message>
     <message>
         <source>%1 is neither a file nor the address of a PostgreSQL database.</source>
-        <translation>%1既不是文件，也不是PostgreSQL数据库的地址。</translation>
+        <translation>%1 既不是文件，也不是 PostgreSQL 数据库的地址。</translation>
     </message>
 </context>
 <context>
