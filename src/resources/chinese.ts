@@ -1306,41 +1306,6 @@
     </message>
 </context>
 <context>
-    <name>SourceLine</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation>%1 秒前</translation>
-    </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation>%1 分钟前</translation>
-    </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation>%1 小时前</translation>
-    </message>
-    <message>
-        <source>Project, Box and address of these values, and the time since their last report</source>
-        <translation>这些数据所属的项目、Box 及其地址，以及距上次上报的时间</translation>
-    </message>
-    <message>
-        <source>Out of date: not connected</source>
-        <translation>数据已过时：未连接</translation>
-    </message>
-    <message>
-        <source>Out of date: the Box does not answer</source>
-        <translation>数据已过时：Box 无应答</translation>
-    </message>
-    <message>
-        <source>Out of date: no new report</source>
-        <translation>数据已过时：没有新的上报</translation>
-    </message>
-    <message>
-        <source>NOT of &apos;%1&apos;, whose node is selected</source>
-        <translation>并非所选节点“%1”的数据</translation>
-    </message>
-</context>
-<context>
     <name>NewProjectDialog</name>
     <message>
         <source>New Project</source>
@@ -2461,6 +2426,81 @@
     </message>
 </context>
 <context>
+    <name>RecordingDatabase</name>
+    <message>
+        <source>Qt&apos;s driver for SQLite is not installed.</source>
+        <translation>未安装 SQLite 的 Qt 驱动程序。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s driver for PostgreSQL is not installed.</source>
+        <translation>未安装 PostgreSQL 的 Qt 驱动程序。</translation>
+    </message>
+    <message>
+        <source>%1 is no recording.</source>
+        <translation>%1 不是记录。</translation>
+    </message>
+    <message>
+        <source>%1 is a recording of a newer version of this program.</source>
+        <translation>%1 是由本程序的较新版本生成的记录。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or cut off.</source>
+        <translation>%1 已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>%1 is locked by another program.</source>
+        <translation>%1 被其他程序锁定。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the disk is full.</source>
+        <translation>无法写入 %1：磁盘已满。</translation>
+    </message>
+    <message>
+        <source>%1 was left open by a program that was killed. Copy it, with the file &quot;-journal&quot; beside it, to where you may write.</source>
+        <translation>%1 由被强制终止的程序遗留。请将其与旁边的“-journal”文件一起复制到可写入的位置。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read or written.</source>
+        <translation>无法读取或写入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be opened: there is no such folder.</source>
+        <translation>无法打开 %1：文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read: no permission.</source>
+        <translation>无法读取 %1：没有权限。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: no permission.</source>
+        <translation>无法写入 %1：没有权限。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: no permission for its folder.</source>
+        <translation>无法写入 %1：没有其所在文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be opened.</source>
+        <translation>无法打开 %1。</translation>
+    </message>
+    <message>
+        <source>%1 has been removed or renamed.</source>
+        <translation>%1 已被删除或重命名。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the server is out of space.</source>
+        <translation>无法写入 %1：服务器空间不足。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached.</source>
+        <translation>无法连接 %1。</translation>
+    </message>
+</context>
+<context>
     <name>RecordingDialog</name>
     <message>
         <source>Record</source>
@@ -2575,88 +2615,6 @@
     </message>
 </context>
 <context>
-    <name>Recordings</name>
-    <message>
-        <source>Record</source>
-        <translation>记录</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingDatabase</name>
-    <message>
-        <source>Qt&apos;s driver for SQLite is not installed.</source>
-        <translation>未安装 SQLite 的 Qt 驱动程序。</translation>
-    </message>
-    <message>
-        <source>Qt&apos;s driver for PostgreSQL is not installed.</source>
-        <translation>未安装 PostgreSQL 的 Qt 驱动程序。</translation>
-    </message>
-    <message>
-        <source>%1 is no recording.</source>
-        <translation>%1 不是记录。</translation>
-    </message>
-    <message>
-        <source>%1 is a recording of a newer version of this program.</source>
-        <translation>%1 是由本程序的较新版本生成的记录。</translation>
-    </message>
-    <message>
-        <source>%1 is damaged or cut off.</source>
-        <translation>%1 已损坏或不完整。</translation>
-    </message>
-    <message>
-        <source>%1 is locked by another program.</source>
-        <translation>%1 被其他程序锁定。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: the disk is full.</source>
-        <translation>无法写入 %1：磁盘已满。</translation>
-    </message>
-    <message>
-        <source>%1 was left open by a program that was killed. Copy it, with the file &quot;-journal&quot; beside it, to where you may write.</source>
-        <translation>%1 由被强制终止的程序遗留。请将其与旁边的“-journal”文件一起复制到可写入的位置。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be read or written.</source>
-        <translation>无法读取或写入 %1。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be opened: there is no such folder.</source>
-        <translation>无法打开 %1：文件夹不存在。</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 不存在。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be read: no permission.</source>
-        <translation>无法读取 %1：没有权限。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: no permission.</source>
-        <translation>无法写入 %1：没有权限。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: no permission for its folder.</source>
-        <translation>无法写入 %1：没有其所在文件夹的权限。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be opened.</source>
-        <translation>无法打开 %1。</translation>
-    </message>
-    <message>
-        <source>%1 has been removed or renamed.</source>
-        <translation>%1 已被删除或重命名。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: the server is out of space.</source>
-        <translation>无法写入 %1：服务器空间不足。</translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be reached.</source>
-        <translation>无法连接 %1。</translation>
-    </message>
-</context>
-<context>
     <name>RecordingTarget</name>
     <message>
         <source>An address has the form postgresql://user:password@host:port/database.</source>
@@ -2673,6 +2631,13 @@
     <message>
         <source>%1 is neither a file nor the address of a PostgreSQL database.</source>
         <translation>%1 既不是文件，也不是 PostgreSQL 数据库的地址。</translation>
+    </message>
+</context>
+<context>
+    <name>Recordings</name>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
     </message>
 </context>
 <context>
@@ -3835,6 +3800,41 @@
     <message>
         <source>Server Key:</source>
         <translation>Server 私钥：</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLine</name>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 秒前</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 分钟前</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 小时前</translation>
+    </message>
+    <message>
+        <source>Project, Box and address of these values, and the time since their last report</source>
+        <translation>这些数据所属的项目、Box 及其地址，以及距上次上报的时间</translation>
+    </message>
+    <message>
+        <source>Out of date: not connected</source>
+        <translation>数据已过时：未连接</translation>
+    </message>
+    <message>
+        <source>Out of date: the Box does not answer</source>
+        <translation>数据已过时：Box 无应答</translation>
+    </message>
+    <message>
+        <source>Out of date: no new report</source>
+        <translation>数据已过时：没有新的上报</translation>
+    </message>
+    <message>
+        <source>NOT of &apos;%1&apos;, whose node is selected</source>
+        <translation>并非所选节点“%1”的数据</translation>
     </message>
 </context>
 <context>

@@ -1304,41 +1304,6 @@
     </message>
 </context>
 <context>
-    <name>SourceLine</name>
-    <message>
-        <source>%1 s ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Project, Box and address of these values, and the time since their last report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Out of date: not connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Out of date: the Box does not answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Out of date: no new report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NOT of &apos;%1&apos;, whose node is selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>NewProjectDialog</name>
     <message>
         <source>New Project</source>
@@ -2459,6 +2424,81 @@
     </message>
 </context>
 <context>
+    <name>RecordingDatabase</name>
+    <message>
+        <source>Qt&apos;s driver for SQLite is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s driver for PostgreSQL is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a recording of a newer version of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is locked by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was left open by a program that was killed. Copy it, with the file &quot;-journal&quot; beside it, to where you may write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be opened: there is no such folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read: no permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: no permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: no permission for its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been removed or renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written: the server is out of space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordingDialog</name>
     <message>
         <source>Record</source>
@@ -2573,88 +2613,6 @@
     </message>
 </context>
 <context>
-    <name>Recordings</name>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RecordingDatabase</name>
-    <message>
-        <source>Qt&apos;s driver for SQLite is not installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qt&apos;s driver for PostgreSQL is not installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is no recording.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is a recording of a newer version of this program.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is damaged or cut off.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: the disk is full.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 was left open by a program that was killed. Copy it, with the file &quot;-journal&quot; beside it, to where you may write.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be read or written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be opened: there is no such folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be read: no permission.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: no permission.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: no permission for its folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 has been removed or renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be written: the server is out of space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>RecordingTarget</name>
     <message>
         <source>An address has the form postgresql://user:password@host:port/database.</source>
@@ -2670,6 +2628,13 @@
     </message>
     <message>
         <source>%1 is neither a file nor the address of a PostgreSQL database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recordings</name>
+    <message>
+        <source>Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3832,6 +3797,41 @@
     </message>
     <message>
         <source>Server Key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SourceLine</name>
+    <message>
+        <source>%1 s ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project, Box and address of these values, and the time since their last report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of date: not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of date: the Box does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of date: no new report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT of &apos;%1&apos;, whose node is selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
