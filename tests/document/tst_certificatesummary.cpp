@@ -1,4 +1,4 @@
-#include "forms/certificatesummary.h"
+#include "document/certificatesummary.h"
 
 #include <QSslSocket>
 #include <QTest>
@@ -32,6 +32,12 @@ const char *const key = "-----BEGIN EC PRIVATE KEY-----\n"
                         "AwEHoUQDQgAERuKQC3GXjimnvfnNR0jssy2vik7J52uuMNKwfPGrA8i6iBvof70H\n"
                         "hWVGDNXi7FjejGsk3kWLC802RkPViFDaVQ==\n"
                         "-----END EC PRIVATE KEY-----";
+// The same by PKCS 8.
+const char *const pkcs8Key = "-----BEGIN PRIVATE KEY-----\n"
+                             "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgrxD6WiukkuBZKMtZ\n"
+                             "MrINoDLnm/VSQzgktazGyx2PjJuhRANCAARG4pALcZeOKae9+c1HSOyzLa+KTsnn\n"
+                             "a64w0rB88asDyLqIG+h/vQeFZUYM1eLsWN6MayTeRYsLzTZGQ9WIUNpV\n"
+                             "-----END PRIVATE KEY-----";
 const char *const lockedKey = "-----BEGIN EC PRIVATE KEY-----\n"
                               "Proc-Type: 4,ENCRYPTED\n"
                               "DEK-Info: AES-128-CBC,015ADD16E59E283A251617A16B1AEE39\n"
@@ -65,6 +71,9 @@ void TestCertificateSummary::readsWhatItCan_data()
         << base64Of(certificate) << int(Summary::Certificate) << 436 << name << 0;
     QTest::newRow("key, PEM") << key << int(Summary::Key) << 226 << "" << 256;
     QTest::newRow("key, DER") << base64Of(key) << int(Summary::Key) << 121 << "" << 256;
+    QTest::newRow("key, PKCS 8 in DER") << base64Of(pkcs8Key) << int(Summary::Key) << 138 << "" << 256;
+    QTest::newRow("certificate, DER in lines") << QString::fromLatin1(certificate).section('\n', 1, -2)
+                                               << int(Summary::Certificate) << 436 << name << 0;
     QTest::newRow("key with a password") << lockedKey << int(Summary::Unknown) << 313 << "" << 0;
     QTest::newRow("no certificate") << "-----PEM-----" << int(Summary::Unknown) << 13 << "" << 0;
     QTest::newRow("two bytes of DER") << "MII=" << int(Summary::Unknown) << 2 << "" << 0;
